@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UsbLinkOpener.h"
 
 #include "CLinkerUSB.h"
