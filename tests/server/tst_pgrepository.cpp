@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "server/PgRepository.h"
+#include "server/StoreLocation.h"
 #include "store/ColorCardStore.h"
 #include "store/QualityStore.h"
 #include "tests/support/SampleLibraries.h"
@@ -328,6 +329,71 @@ private slots:
                                      dir().filePath(QStringLiteral("x.db"))});
         QCOMPARE(noServer.status, 2);
         QVERIFY(noServer.err.contains(QLatin1String("--database postgresql://")));
+    }
+
+    // The shared --database (or COLORCARD_DATABASE) naming the server: what
+    // reads through the repository works, what reads a file says so.
+    void commandLineOnTheServer_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("libraries") << QStringList{QStringLiteral("libraries")} << 0
+                                   << QStringLiteral("ColorCard1260513100000\tReds\t2\t");
+        QTest::newRow("libraries as JSON")
+            << QStringList{QStringLiteral("libraries"), QStringLiteral("--json")} << 0
+            << QStringLiteral("\"count\": 2");
+        QTest::newRow("a file's command")
+            << QStringList{QStringLiteral("colours"), kReds} << 1
+            << QStringLiteral("colorcard-cli colours reads a SQLite file only");
+    }
+    void commandLineOnTheServer() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        PgRepository supervisor(server_.open(QStringLiteral("supervisor")));
+        Library reds = library(kReds, 2);
+        QVERIFY(supervisor.addLibrary(reds));
+        const Cli cli =
+            runCli(arguments + QStringList{QStringLiteral("--database"),
+                                           server_.address(QStringLiteral("operator"))});
+        QVERIFY2(cli.status == status, qPrintable(cli.err));
+        QVERIFY2((cli.out + cli.err).contains(said), qPrintable(cli.out + cli.err));
+    }
+
+    // A location is a file or a server; a server that cannot be reached is
+    // told within its time-out; the settings never keep a password.
+    void storeLocations() {
+        QString error;
+        const QString file = dir().filePath(QStringLiteral("store.db"));
+        const auto sqlite = StoreLocation::database(file, QString(), &error);
+        QVERIFY(sqlite && !sqlite->isServer());
+        QVERIFY2(StoreLocation::open(*sqlite, &error), qPrintable(error));
+        QVERIFY(sqlite->isOpen());
+        QCOMPARE(sqlite->display(), QDir::toNativeSeparators(file));
+
+        const auto server = StoreLocation::database(server_.address(QStringLiteral("operator")),
+                                                    QStringLiteral("bench 1"), &error);
+        QVERIFY(server && server->isServer());
+        QCOMPARE(server->display(), QStringLiteral("operator@%1:5432/colorcard_repository_server")
+                                        .arg(qEnvironmentVariable("COLORCARD_TEST_SERVER")));
+        QVERIFY2(StoreLocation::open(*server, &error), qPrintable(error));
+        QCOMPARE(StoreLocation::repository(*server)->libraries()->size(), 0);
+
+        QElapsedTimer timer;
+        timer.start();
+        const auto gone = StoreLocation::database(
+            QStringLiteral("postgresql://alice@10.255.255.1/lab?connect_timeout=2"), QString(),
+            &error);
+        QVERIFY(gone);
+        QVERIFY(!StoreLocation::open(*gone, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(timer.elapsed() < 10000, "an unreachable server must not hold the caller");
+
+        QVERIFY(
+            !StoreLocation::database(QStringLiteral("postgresql://a@h/db?bogus=1"), {}, &error));
+        QCOMPARE(StoreLocation::forSettings(QStringLiteral("postgresql://alice:secret@lab/cc")),
+                 QStringLiteral("postgresql://alice@lab/cc"));
+        QCOMPARE(StoreLocation::forSettings(file), file);
     }
 
 private:
