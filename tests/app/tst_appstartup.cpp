@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -90,6 +91,48 @@ private slots:
                      name);
             QVERIFY(!translator.isEmpty());
         }
+    }
+
+    // The command line wins over the environment, which wins over the
+    // settings; a password in the settings is never used from there.
+    void storeLocationPrecedence_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        const QString server = "postgresql://alice@dbhost/lab";
+        QTest::newRow("nothing: the default file") << ""
+                                                   << ""
+                                                   << ""
+                                                   << "";
+        QTest::newRow("setting") << ""
+                                 << "" << server << server;
+        QTest::newRow("setting without its password")
+            << ""
+            << ""
+            << "postgresql://alice:secret@dbhost/lab" << server;
+        QTest::newRow("environment over setting") << ""
+                                                  << "/data/lab.db" << server << "/data/lab.db";
+        QTest::newRow("command line over all") << server << "/data/lab.db"
+                                               << "/x.db" << server;
+    }
+    void storeLocationPrecedence() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, environment);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath("ColorCard.conf"), QSettings::IniFormat);
+        if (!setting.isEmpty())
+            settings.setValue("Store/Location", setting);
+        const QByteArray before = qgetenv("COLORCARD_DATABASE");
+        qputenv("COLORCARD_DATABASE", environment.toUtf8());
+        const QString location = AppStartup::storeLocation(commandLine, &settings);
+        qputenv("COLORCARD_DATABASE", before);
+        QCOMPARE(location, expected);
+        // A check reads no settings.
+        if (environment.isEmpty() && commandLine.isEmpty())
+            QCOMPARE(AppStartup::storeLocation(QString(), nullptr), QString());
     }
 
     void titleCarriesTheVersion() {
